@@ -47,6 +47,7 @@ struct Volume {
     T* getData() { return voxels.data(); }
     MetaData getMetaData() const { return metaData; }
     void setMetaData(MetaData replacement) { metaData = std::move(replacement); }
+    std::string getTypeName() const { return std::string(codeOf(typeNames, T{})); }
 };
 
 } // namespace voxmora

@@ -53,4 +53,16 @@ inline constexpr TypeTable<std::string_view> originalTypeNames{{
     {double{}, "DOUBLE"},
 }};
 
+// What Volume::getTypeName answers. Mind the last two rows.
+inline constexpr TypeTable<std::string_view> typeNames{{
+    {std::uint8_t{}, "UINT8"},
+    {std::int8_t{}, "INT8"},
+    {std::uint16_t{}, "UINT16"},
+    {std::int16_t{}, "INT16"},
+    {std::uint32_t{}, "UINT32"},
+    {std::int32_t{}, "INT32"},
+    {float{}, "float"},
+    {double{}, "double"},
+}};
+
 } // namespace voxmora
