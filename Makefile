@@ -17,7 +17,7 @@ demo: all
 	$(OCTAVE) examples/demo.m
 
 test: all
-	@$(INSTALL) libgtest-dev
+	@$(INSTALL) libgtest-dev python3-nibabel python3-vtk9
 	$(CONFIGURE) sanitized
 	cmake --build build/sanitized
 	$(CTEST) build/sanitized

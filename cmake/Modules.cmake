@@ -1,6 +1,7 @@
 # Builds the modules for one host. `host` is a target that supplies mex.h and what to link.
 function(add_modules host directory suffix)
     add_module(${host} ${directory} ${suffix} fetch FetchCube readers)
+    add_module(${host} ${directory} ${suffix} store StoreCube writers)
 endfunction()
 
 function(add_module host directory suffix folder name library)

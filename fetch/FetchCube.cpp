@@ -65,7 +65,7 @@ void loadToMatlab(const std::string& path, mxArray** arraySlot, mxArray** struct
 } // namespace
 } // namespace voxmora
 
-void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+void mexFunction(int nlhs, mxArray** plhs, int nrhs, const mxArray** prhs) {
     using namespace voxmora;
 
     char* text = nrhs == 1 ? mxArrayToString(prhs[0]) : nullptr;

@@ -12,10 +12,6 @@ host::Outcome fetch(const std::string& path, int outputCount = 2) {
     return host::call("FetchCube", outputCount, {host::text(path)});
 }
 
-std::string bytesOf(const mxArray& array) {
-    return {array.bytes.begin(), array.bytes.end()};
-}
-
 TEST(FormatOf, TakesTheFirstExtensionInItsListFromAnywhereInThePath) {
     for (const auto& [path, format] : std::vector<std::pair<const char*, std::optional<Format>>>{
              {"a.mha", Format::metaImage},
@@ -40,7 +36,7 @@ TEST_F(FetchCube, ReturnsTheFilesOwnClassOnMatlabsAxes) {
         const mxArray& array = outcome.outputs.at(0);
         EXPECT_EQ(array.classId, facts.classId);
         EXPECT_EQ(array.dims, (std::vector{2, 3, 1}));
-        EXPECT_EQ(bytesOf(array), littleEndian<T>({v[0], v[3], v[1], v[4], v[2], v[5]}));
+        EXPECT_EQ(host::bytesOf(array), littleEndian<T>({v[0], v[3], v[1], v[4], v[2], v[5]}));
         EXPECT_FALSE(array.complex);
     });
 }
@@ -51,16 +47,13 @@ TEST_F(FetchCube, ReturnsTheGeometryOnMatlabsAxesIfAskedFor) {
     file.pixels = std::string(512, 'x');
     file.compress();
     const auto outcome = fetch(writeFile("a.dcm", file.bytes()));
-    EXPECT_EQ(bytesOf(outcome.outputs.at(0)), file.pixels);
+    EXPECT_EQ(host::bytesOf(outcome.outputs.at(0)), file.pixels);
 
     const mxArray& info = outcome.outputs.at(1);
     EXPECT_EQ(info.dims, (std::vector{1, 1}));
     EXPECT_EQ(info.fieldNames, (std::vector<std::string>{"spacing_x", "spacing_y", "spacing_z",
                                                          "origin_x", "origin_y", "origin_z"}));
-    std::vector<double> values;
-    for (const mxArray& field : info.fields)
-        values.push_back(*mxGetPr(&field));
-    EXPECT_EQ(values, (std::vector<double>{2, 0.5, 3, 20, 10, 30}));
+    EXPECT_EQ(host::valuesOf(info), (std::vector<double>{2, 0.5, 3, 20, 10, 30}));
 
     EXPECT_EQ(fetch("a.dcm", 0).outputs.size(), 1U);
     EXPECT_EQ(fetch("a.dcm", 1).outputs.size(), 1U);

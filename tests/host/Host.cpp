@@ -64,6 +64,17 @@ mxArray host::structOf(std::vector<std::string> names, std::vector<mxArray> valu
     return result;
 }
 
+std::string host::bytesOf(const mxArray& array) {
+    return {array.bytes.begin(), array.bytes.end()};
+}
+
+std::vector<double> host::valuesOf(const mxArray& array) {
+    std::vector<double> values(array.fields.size());
+    std::transform(array.fields.begin(), array.fields.end(), values.begin(),
+                   [](const mxArray& field) { return *mxGetPr(&field); });
+    return values;
+}
+
 host::Outcome host::call(const std::string& module, int outputCount,
                          const std::vector<mxArray>& inputs) {
     // Both have their exact size, so that AddressSanitizer sees any step beyond them.

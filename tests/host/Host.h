@@ -23,6 +23,11 @@ mxArray scalar(double value);
 mxArray text(const std::string& characters);
 mxArray structOf(std::vector<std::string> names, std::vector<mxArray> values);
 
+std::string bytesOf(const mxArray& array);
+
+// The values of a struct whose fields are double scalars.
+std::vector<double> valuesOf(const mxArray& array);
+
 struct Outcome {
     std::vector<mxArray> outputs;
     std::string printed;
