@@ -1,5 +1,5 @@
 # Each target installs the Debian packages that it lacks. CMake does the building.
-.PHONY: all demo test lint clean gdcm
+.PHONY: all demo test bench lint clean gdcm
 .NOTPARALLEL:
 
 INSTALL := scripts/install-packages
@@ -22,6 +22,9 @@ test: all
 	cmake --build build/sanitized
 	$(CTEST) build/sanitized
 	$(CTEST) build
+
+bench: all
+	$(OCTAVE) bench/bench.m
 
 lint: gdcm
 	@$(INSTALL) clang-format clang-tidy libgtest-dev
