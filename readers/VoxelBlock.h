@@ -43,9 +43,12 @@ bool readVoxels(Volume<T>& volume, const VoxelBlock& block, std::istream& in) {
     const std::int32_t width = widthOf(block.type);
     std::vector<char> buffer;
     forEachPiece(volume.voxels.size(), width, [&](std::size_t first, std::int32_t count) {
+        T* voxels = volume.getData() + first;
+        if (std::holds_alternative<T>(block.type))
+            return read(reinterpret_cast<char*>(voxels), count, width, in);
         buffer.resize(static_cast<std::size_t>(count) * width);
         read(buffer.data(), count, width, in);
-        convertElements(buffer.data(), count, block.type, volume.getData() + first);
+        convertElements(buffer.data(), count, block.type, voxels);
     });
     return volume.voxels.empty() || !in.fail();
 }
