@@ -1,16 +1,28 @@
 #include "readers/DicomReader.h"
 
 #include <gdcmAttribute.h>
+#include <gdcmExplicitDataElement.h>
+#include <gdcmImageHelper.h>
 #include <gdcmImageReader.h>
+#include <gdcmJPEG2000Codec.h>
+#include <gdcmJPEGCodec.h>
+#include <gdcmJPEGLSCodec.h>
+#include <gdcmSequenceOfFragments.h>
 #include <gdcmTrace.h>
 #include <zlib.h>
 
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
+
+// GDCM believes what a file says of itself: it pads missing data with zeros, and its decoders write
+// past their buffers when header and pixels disagree. Most of this file checks what GDCM does not.
 
 namespace voxmora {
 namespace {
+
+using Syntax = gdcm::TransferSyntax;
 
 constexpr TypeTable<std::string_view> scalarTypes{{
     {std::uint8_t{}, "UINT8"},
@@ -23,10 +35,12 @@ constexpr TypeTable<std::string_view> scalarTypes{{
     {double{}, "FLOAT64"},
 }};
 
+const gdcm::Tag beforePixelDataTag(0x7fe0, 0x000f);
 const gdcm::Tag pixelDataTag(0x7fe0, 0x0010);
+const gdcm::Tag itemTag(0xfffe, 0xe000);
 
-// Spoils `out` unless the rest of `in` is a raw deflate stream that ends properly.
-void inflateRest(std::istream& in, std::ostream& out) {
+// Whether the rest of `in` is a raw deflate stream that ends properly.
+bool inflateRest(std::istream& in, std::ostream& out) {
     z_stream zip{};
     int status = inflateInit2(&zip, -MAX_WBITS);
     std::array<char, 1 << 14> packed{};
@@ -34,7 +48,7 @@ void inflateRest(std::istream& in, std::ostream& out) {
     while (status == Z_OK && out) {
         if (zip.avail_in == 0) {
             zip.next_in = reinterpret_cast<Bytef*>(packed.data());
-            zip.avail_in = in.rdbuf()->sgetn(packed.data(), packed.size());
+            zip.avail_in = in.read(packed.data(), packed.size()).gcount();
         }
         zip.next_out = reinterpret_cast<Bytef*>(unpacked.data());
         zip.avail_out = unpacked.size();
@@ -42,43 +56,144 @@ void inflateRest(std::istream& in, std::ostream& out) {
         out.write(unpacked.data(), unpacked.size() - zip.avail_out);
     }
     inflateEnd(&zip);
-    if (status != Z_STREAM_END)
-        out.setstate(std::ios::badbit);
+    return status == Z_STREAM_END && out;
+}
+
+// What read(reader) gets from the start of the stream; throws if it fails. A stream that throws at
+// its end is the one way to hear that GDCM got there, and only a partial read can be given one.
+template <class Read>
+gdcm::File readStrictly(std::istream& in, Read read) {
+    in.exceptions(std::ios::failbit | std::ios::badbit);
+    gdcm::Reader reader;
+    reader.SetStream(in.seekg(0));
+    if (!read(reader) || !in)
+        throw std::runtime_error("damaged DICOM file");
+    in.exceptions(std::ios::goodbit);
+    return reader.GetFile();
+}
+
+gdcm::FileMetaInformation readFileHeader(std::istream& in) {
+    return readStrictly(in, [](auto& reader) { return reader.ReadSelectedTags({}); }).GetHeader();
 }
 
 // GDCM would inflate a deflated file itself, but behind a stream of its own, on which it can parse
 // for ever once the data has run out. So it gets such a file with the deflation undone.
-std::unique_ptr<std::istream> openPlain(const std::string& path) {
+std::unique_ptr<std::istream> openInflated(const std::string& path) {
     auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
-    file->exceptions(std::ios::failbit | std::ios::badbit);
-    gdcm::Reader reader;
-    reader.SetStream(*file);
-    reader.ReadSelectedTags({}); // reads the file header alone
-    gdcm::FileMetaInformation& header = reader.GetFile().GetHeader();
-    if (header.GetDataSetTransferSyntax() != gdcm::TransferSyntax::DeflatedExplicitVRLittleEndian)
+    gdcm::FileMetaInformation header = readFileHeader(*file);
+    if (header.GetDataSetTransferSyntax() != Syntax::DeflatedExplicitVRLittleEndian)
         return file;
 
     gdcm::Attribute<0x0002, 0x0010> syntax;
-    syntax.SetValue(
-        gdcm::TransferSyntax::GetTSString(gdcm::TransferSyntax::ExplicitVRLittleEndian));
+    syntax.SetValue(Syntax::GetTSString(Syntax::ExplicitVRLittleEndian));
     header.Replace(syntax.GetAsDataElement());
-    auto plain = std::make_unique<std::stringstream>();
-    header.Write(*plain);
-    inflateRest(*file, *plain);
-    plain->exceptions(file->exceptions());
-    return plain;
+    auto inflated = std::make_unique<std::stringstream>();
+    header.Write(*inflated);
+    return inflateRest(*file, *inflated) ? std::move(inflated) : nullptr;
 }
 
-// GDCM pads a file that ends early with zeros. A stream that throws at its end is the one way to
-// hear of it, and only a pass that stops behind the pixel data can be given such a stream.
-bool hasWholePixelData(std::istream& in) {
-    gdcm::Reader reader;
-    reader.SetStream(in.seekg(0));
-    return reader.ReadUpToTag(pixelDataTag) && in.good() &&
-           reader.GetFile().GetDataSet().FindDataElement(pixelDataTag);
+// One codestream for each frame, or all as one where frames are spread over several fragments.
+std::vector<std::string> compressedFrames(const gdcm::File& file) {
+    const auto* fragments = file.GetDataSet().GetDataElement(pixelDataTag).GetSequenceOfFragments();
+    if (!fragments)
+        return {};
+    const auto frameCount = gdcm::ImageHelper::GetDimensionsValue(file)[2];
+    std::vector<std::string> frames(fragments->GetNumberOfFragments() == frameCount ? frameCount
+                                                                                    : 1);
+    for (std::size_t i = 0; i < fragments->GetNumberOfFragments(); ++i)
+        if (const gdcm::ByteValue* bytes = fragments->GetFragment(i).GetByteValue())
+            frames[i % frames.size()].append(bytes->GetPointer(), bytes->GetLength());
+    return frames;
 }
 
-std::optional<DicomImage> decode(const gdcm::Image& image) {
+// ImageReader::Read already sets the RLE and JPEG decoders to work, on the header's word alone.
+bool suitsItsDecoder(const gdcm::File& file) {
+    const Syntax syntax = file.GetHeader().GetDataSetTransferSyntax();
+    const gdcm::PixelFormat format = gdcm::ImageHelper::GetPixelFormatValue(file);
+    if (syntax != Syntax::RLELossless)
+        return format.GetBitsAllocated() <= 16 || !gdcm::JPEGCodec().CanDecode(syntax);
+
+    // A frame opens with its number of segments: one for each byte of a pixel, and at most 15.
+    const auto frames = compressedFrames(file);
+    return std::all_of(frames.begin(), frames.end(), [&](const std::string& frame) {
+        std::uint32_t segments = 0;
+        frame.copy(reinterpret_cast<char*>(&segments), sizeof segments);
+        return segments == format.GetPixelSize() && segments >= 1 && segments <= 15;
+    });
+}
+
+// Steps over the items of the Pixel Data element ahead. GDCM can repair a misplaced fragment,
+// but crashes if that is the first.
+bool skipFragments(std::istream& in) {
+    gdcm::ExplicitDataElement pixelData;
+    pixelData.ReadPreValue<gdcm::SwapperNoOp>(in);
+    if (pixelData.GetTag() != pixelDataTag)
+        return false;
+    int items = 0;
+    for (gdcm::Tag tag; tag.Read<gdcm::SwapperNoOp>(in) && tag == itemTag; ++items) {
+        gdcm::VL length;
+        length.Read<gdcm::SwapperNoOp>(in);
+        in.seekg(length, std::ios::cur);
+    }
+    return !pixelData.IsUndefinedLength() || items >= 2; // the offset table comes first
+}
+
+// Whether the file is whole up to the end of its pixel data. The first pass skips the values, so
+// that a damaged length is found before GDCM allocates gigabytes for it.
+bool isSafeToRead(std::istream& in) {
+    if (!readFileHeader(in).GetDataSetTransferSyntax().IsEncapsulated()) {
+        const auto skim = [&](gdcm::Reader& reader) {
+            return reader.ReadSelectedTags({pixelDataTag}, false) &&
+                   in.seekg(-1, std::ios::cur).get() != EOF; // the last byte is there
+        };
+        return readStrictly(in, skim).GetDataSet().FindDataElement(pixelDataTag);
+    }
+    readStrictly(in, [&](gdcm::Reader& reader) {
+        return reader.ReadSelectedTags({beforePixelDataTag}, false) && skipFragments(in);
+    });
+    return suitsItsDecoder(
+        readStrictly(in, [](gdcm::Reader& reader) { return reader.ReadUpToTag(pixelDataTag); }));
+}
+
+// Whether each codestream, if they are this codec's, is of the size that the header announces.
+bool framesMatch(gdcm::ImageCodec&& codec, const gdcm::File& file, const gdcm::Image& image) {
+    if (!codec.CanDecode(image.GetTransferSyntax()))
+        return true;
+    const auto dims = gdcm::ImageHelper::GetDimensionsValue(file); // GDCM may alter the image's
+    const auto frames = compressedFrames(file);
+    return std::all_of(frames.begin(), frames.end(), [&](const std::string& frame) {
+        std::istringstream codestream(frame);
+        Syntax found;
+        codec.SetPixelFormat(image.GetPixelFormat());
+        return codec.GetHeaderInfo(codestream, found) &&
+               std::equal(dims.begin(), dims.begin() + 2, codec.GetDimensions()) &&
+               codec.GetPixelFormat().GetPixelSize() == image.GetPixelFormat().GetPixelSize();
+    });
+}
+
+bool holdsAllPixels(const gdcm::File& file, const gdcm::Image& image) {
+    if (const gdcm::ByteValue* uncompressed = image.GetDataElement().GetByteValue())
+        return uncompressed->GetLength() >= image.GetBufferLength();
+    const auto* fragments = image.GetDataElement().GetSequenceOfFragments();
+    return fragments && fragments->GetNumberOfFragments() >= image.GetDimension(2) &&
+           framesMatch(gdcm::JPEGCodec(), file, image) &&
+           framesMatch(gdcm::JPEGLSCodec(), file, image) &&
+           framesMatch(gdcm::JPEG2000Codec(), file, image);
+}
+
+// What GDCM does for 16-bit pixels: drops the bits above those stored, and extends the sign.
+void dropUnusedBits(std::vector<char>& pixels, const gdcm::PixelFormat& format) {
+    const std::uint32_t top = 1U << (format.GetBitsStored() - 1);
+    const std::uint32_t sign = format.GetPixelRepresentation() ? top : 0;
+    for (std::size_t at = 0; at < pixels.size(); at += sizeof(std::uint32_t)) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, &pixels[at], sizeof value);
+        value = ((value & (2 * top - 1)) ^ sign) - sign;
+        std::memcpy(&pixels[at], &value, sizeof value);
+    }
+}
+
+std::optional<DicomImage> decode(const gdcm::File& file, gdcm::Image& image) {
     const gdcm::PixelFormat format = image.GetPixelFormat();
     const auto type = typeOf(scalarTypes, format.GetScalarTypeAsString());
     if (format.GetSamplesPerPixel() != 1 || !type)
@@ -90,17 +205,20 @@ std::optional<DicomImage> decode(const gdcm::Image& image) {
     block.spacing = {image.GetSpacing(0), image.GetSpacing(1), image.GetSpacing(2)};
     setOrigin(block.metaData, {image.GetOrigin(0), image.GetOrigin(1), image.GetOrigin(2)});
 
-    const auto count = voxelCount(block.dims);
-    const std::size_t length = image.GetBufferLength();
-    if (!count || length != static_cast<std::size_t>(*count) * widthOf(*type))
-        return std::nullopt;
-    const gdcm::ByteValue* uncompressed = image.GetDataElement().GetByteValue();
-    if (uncompressed && uncompressed->GetLength() < length)
+    const std::size_t count = voxelCount(block.dims).value_or(0);
+    const std::size_t length = count * widthOf(*type);
+    if (count == 0 || length != image.GetBufferLength() || !holdsAllPixels(file, image))
         return std::nullopt;
 
+    // Asked to drop the unused bits of 32-bit pixels, GDCM copies from an empty buffer instead.
+    const bool partlyUsed = format.GetBitsAllocated() == 32 && format.GetBitsStored() < 32;
+    if (partlyUsed)
+        image.GetPixelFormat().SetBitsStored(32);
     std::vector<char> pixels(length);
     if (!image.GetBuffer(pixels.data()))
         return std::nullopt;
+    if (partlyUsed)
+        dropUnusedBits(pixels, format);
     return DicomImage{block, std::move(pixels)};
 }
 
@@ -110,14 +228,12 @@ std::optional<DicomImage> decodeDicom(const std::string& path) try {
     gdcm::Trace::WarningOff();
     gdcm::Trace::ErrorOff();
 
-    const auto in = openPlain(path);
-    if (!hasWholePixelData(*in))
+    const auto in = openInflated(path);
+    if (!in || !isSafeToRead(*in))
         return std::nullopt;
-
-    in->exceptions(std::ios::goodbit);
     gdcm::ImageReader reader;
     reader.SetStream(in->seekg(0));
-    return reader.Read() ? decode(reader.GetImage()) : std::nullopt;
+    return reader.Read() ? decode(reader.GetFile(), reader.GetImage()) : std::nullopt;
 } catch (...) {
     // GDCM throws all sorts, plain texts too, and Octave aborts on an exception it does not know.
     return std::nullopt;

@@ -4,7 +4,6 @@
 
 #include <gdcmImage.h>
 #include <gdcmImageChangeTransferSyntax.h>
-#include <gdcmJPEGCodec.h>
 #include <gdcmSequenceOfFragments.h>
 
 namespace voxmora {

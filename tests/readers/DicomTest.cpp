@@ -4,9 +4,9 @@
 
 #include <functional>
 
-// GDCM drops a few objects when it gives up on a damaged file. LeakSanitizer looks for this name.
+// GDCM drops a few objects when it gives up on a file or a frame. LeakSanitizer asks for this.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
-    return "leak:gdcm::";
+    return "leak:gdcm::\nleak:libopenjp2";
 }
 
 namespace voxmora {
@@ -90,20 +90,49 @@ TEST_F(ReadDicom, ReadsEveryIntegerType) {
     });
 }
 
-// A GDCM with its assertions on aborts the process on the first two.
+TEST_F(ReadDicom, DropsTheUnusedBitsOfWidePixels) {
+    DicomFile file;
+    std::tie(file.columns, file.rows, file.frames) = std::tuple(3, 1, 1);
+    std::tie(file.bitsAllocated, file.bitsStored) = std::tuple(32, 24);
+    file.pixels = littleEndian<std::uint32_t>({0x007fffff, 0x00ffffff, 0xab000001});
+    for (const bool isSigned : {false, true}) {
+        file.isSigned = isSigned;
+        Volume<double> result;
+        ASSERT_TRUE(readDicom(result, writeFile("a", file.bytes())));
+        EXPECT_EQ(result.voxels, (std::vector<double>{0x7fffff, isSigned ? -1.0 : 0xffffff, 1}));
+    }
+}
+
 TEST_F(ReadDicom, ReadsUnusualButSoundFiles) {
     DicomFile dose = encoded({syntax::implicitLittle, 16}, 1);
     dose.sopClass = "1.2.840.10008.5.1.4.1.1.481.2";
+    const auto inTwoFragments = [](const char* syntax) {
+        DicomFile file = encoded({syntax, 16}, 1);
+        file.fragments = {file.fragments[0].substr(0, 60), file.fragments[0].substr(60)};
+        return file.bytes();
+    };
+    DicomFile narrow = encoded({syntax::jpeg2000, 8});
+    narrow.bitsAllocated = 16;
     const std::string plain = encoded({syntax::implicitLittle, 16}).bytes();
-    for (const auto& [bytes, voxels] : std::vector<std::pair<std::string, decltype(blocks(0, 0))>>{
-             {dose.bytes(), blocks(16, 1)},
-             {encoded({syntax::explicitLittle, 7}).bytes(), blocks(7, 2)},
-             {plain.substr(132), blocks(16, 2)},                         // no preamble
-             {plain.substr(plain.find("\x08\0\x16\0"s)), blocks(16, 2)}, // no file header at all
-             {plain + "\xfc\xff\xfc\xff\2\0\0\0\0\0"s, blocks(16, 2)},   // trailing padding
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int bits, frames;
+    };
+    for (const Case& c : std::vector<Case>{
+             // A GDCM with its assertions on aborts the process on the first two.
+             {"one frame of RT Dose", dose.bytes(), 16, 1},
+             {"7 bits of 8", encoded({syntax::explicitLittle, 7}).bytes(), 7, 2},
+             {"8 bits of 16", narrow.bytes(), 8, 2},
+             {"JPEG in pieces", inTwoFragments(syntax::jpegLossless), 16, 1},
+             {"JPEG-LS in pieces", inTwoFragments(syntax::jpegLs), 16, 1},
+             {"JPEG 2000 in pieces", inTwoFragments(syntax::jpeg2000), 16, 1},
+             {"no preamble", plain.substr(132), 16, 2},
+             {"no file header", plain.substr(plain.find("\x08\0\x16\0"s)), 16, 2},
+             {"trailing padding", plain + "\xfc\xff\xfc\xff\2\0\0\0\0\0"s, 16, 2},
          }) {
-        ASSERT_TRUE(read(bytes)) << bytes.size();
-        EXPECT_EQ(volume.voxels, voxels);
+        EXPECT_TRUE(read(c.bytes)) << c.what;
+        EXPECT_EQ(volume.voxels, blocks(c.bits, c.frames)) << c.what;
     }
 }
 
@@ -113,6 +142,20 @@ TEST_F(ReadDicom, RefusesAFileCutAnywhere) {
         for (std::size_t size = 0; size < bytes.size(); ++size)
             ASSERT_FALSE(read(bytes.substr(0, size))) << coding.syntax << " cut to " << size;
     }
+}
+
+TEST_F(ReadDicom, RefusesDamagedStructure) {
+    const std::string fragments = "\xfe\xff\0\xe0\0\0\0\0\xfe\xff\0\xe0"s;
+    for (const auto& [syntax, from, to] : std::vector<std::array<std::string, 3>>{
+             {syntax::explicitLittle, "OW\0\0\0\2\0\0"s, "OW\0\0\0\2\0\xf0"s},
+             {syntax::rle, fragments, patched(fragments, 8, "\0\xe0"s)},
+             {syntax::rle, "\x28\0\x52\x10"s, "\x28\x80\x52\x10"s},
+             {syntax::deflated, "1.2.1.99\1", "1.2.1.99\7"},            // no such kind of block
+             {syntax::deflated, "1.2.1.99\1", "1.2.1.99\0"s},           // no last block
+             {syntax::deflated, "\xfe\xff\xdd\xe0", "\xfe\xff\0\xe0"s}, // a sequence without end
+         })
+        EXPECT_FALSE(read(replaced(encoded({syntax.c_str(), 16}).bytes(), from, to)))
+            << syntax << testing::PrintToString(to);
 }
 
 TEST_F(ReadDicom, RefusesAHeaderThatDisagreesWithThePixels) {
@@ -128,6 +171,22 @@ TEST_F(ReadDicom, RefusesAHeaderThatDisagreesWithThePixels) {
              {"64 bits", syntax::explicitLittle, [](auto& f) { f.bitsAllocated = 64, f.rows = 2; }},
              {"more rows", syntax::explicitLittle, [](auto& f) { ++f.rows; }},
              {"2^32 bytes", syntax::explicitLittle, [](auto& f) { f.rows = f.columns = 32768; }},
+             {"2^32 pixels", syntax::jpegLossless,
+              [](auto& f) { f.rows = f.columns = 32768, f.frames = 4; }},
+             {"more rows", syntax::jpegLossless, [](auto& f) { ++f.rows; }},
+             {"more rows", syntax::jpegLs, [](auto& f) { ++f.rows; }},
+             {"more rows", syntax::rle, [](auto& f) { ++f.rows; }},
+             {"fewer rows", syntax::jpeg2000, [](auto& f) { --f.rows; }},
+             {"more frames", syntax::jpegLossless, [](auto& f) { ++f.frames; }},
+             {"wider pixels", syntax::jpegLossless, [](auto& f) { f.bitsAllocated = 32; }},
+             {"wider pixels", syntax::jpegLs, [](auto& f) { f.bitsAllocated = 32; }},
+             {"narrower pixels", syntax::jpegLossless,
+              [](auto& f) { f.bitsAllocated = f.bitsStored = 8; }},
+             {"a smaller second frame", syntax::jpegLs, [](auto& f) { f.fragments[1][8] = 4; }},
+             {"17 bits in the second frame", syntax::jpegLossless,
+              [](auto& f) { f.fragments[1][f.fragments[1].find("\xff\xc3") + 4] = 17; }},
+             {"no segments", syntax::rle, [](auto& f) { f.fragments[1][0] = 0; }},
+             {"2^24 segments", syntax::rle, [](auto& f) { f.fragments[0][3] = 1; }},
              {"no decoder", syntax::rle, [](auto& f) { f.syntax = "1.2.840.10008.1.2.4.100"; }},
          }) {
         DicomFile file = encoded({c.syntax, 16});
