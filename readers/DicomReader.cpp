@@ -35,6 +35,7 @@ constexpr TypeTable<std::string_view> scalarTypes{{
     {double{}, "FLOAT64"},
 }};
 
+const gdcm::Tag iconTag(0x0088, 0x0200);
 const gdcm::Tag beforePixelDataTag(0x7fe0, 0x000f);
 const gdcm::Tag pixelDataTag(0x7fe0, 0x0010);
 const gdcm::Tag itemTag(0xfffe, 0xe000);
@@ -114,37 +115,46 @@ bool suitsItsDecoder(const gdcm::File& file) {
         return format.GetBitsAllocated() <= 16 || !gdcm::JPEGCodec().CanDecode(syntax);
 
     // A frame opens with its number of segments: one for each byte of a pixel, and at most 15.
+    // At best, two bytes stand for 128.
+    const auto dims = gdcm::ImageHelper::GetDimensionsValue(file);
     const auto frames = compressedFrames(file);
     return std::all_of(frames.begin(), frames.end(), [&](const std::string& frame) {
         std::uint32_t segments = 0;
         frame.copy(reinterpret_cast<char*>(&segments), sizeof segments);
-        return segments == format.GetPixelSize() && segments >= 1 && segments <= 15;
+        return segments == format.GetPixelSize() && segments >= 1 && segments <= 15 &&
+               std::size_t{dims[0]} * dims[1] * segments <= 64 * frame.size();
     });
 }
 
-// Steps over the items of the Pixel Data element ahead. GDCM can repair a misplaced fragment,
-// but crashes if that is the first.
+// A seek beyond the end of a file succeeds, so look for the last byte that it steps over.
+bool skip(std::istream& in, std::streamoff length) {
+    return in.seekg(length - 1, std::ios::cur).get() != EOF;
+}
+
+// Steps over the compressed Pixel Data element ahead. GDCM can repair a misplaced fragment, but
+// crashes if that is the first.
 bool skipFragments(std::istream& in) {
     gdcm::ExplicitDataElement pixelData;
     pixelData.ReadPreValue<gdcm::SwapperNoOp>(in);
     if (pixelData.GetTag() != pixelDataTag)
         return false;
+    if (!pixelData.IsUndefinedLength())
+        return skip(in, pixelData.GetVL());
     int items = 0;
-    for (gdcm::Tag tag; tag.Read<gdcm::SwapperNoOp>(in) && tag == itemTag; ++items) {
-        gdcm::VL length;
-        length.Read<gdcm::SwapperNoOp>(in);
-        in.seekg(length, std::ios::cur);
-    }
-    return !pixelData.IsUndefinedLength() || items >= 2; // the offset table comes first
+    gdcm::Tag tag;
+    gdcm::VL length;
+    while (tag.Read<gdcm::SwapperNoOp>(in) && tag == itemTag &&
+           length.Read<gdcm::SwapperNoOp>(in) && skip(in, length))
+        ++items;
+    return items >= 2; // the offset table comes first
 }
 
-// Whether the file is whole up to the end of its pixel data. The first pass skips the values, so
-// that a damaged length is found before GDCM allocates gigabytes for it.
+// Whether the file is whole up to the end of its pixel data. The first pass skips the values that
+// it can, so that most damaged lengths are found before GDCM allocates gigabytes for them.
 bool isSafeToRead(std::istream& in) {
     if (!readFileHeader(in).GetDataSetTransferSyntax().IsEncapsulated()) {
         const auto skim = [&](gdcm::Reader& reader) {
-            return reader.ReadSelectedTags({pixelDataTag}, false) &&
-                   in.seekg(-1, std::ios::cur).get() != EOF; // the last byte is there
+            return reader.ReadSelectedTags({pixelDataTag}, false) && skip(in, 0);
         };
         return readStrictly(in, skim).GetDataSet().FindDataElement(pixelDataTag);
     }
@@ -155,8 +165,29 @@ bool isSafeToRead(std::istream& in) {
         readStrictly(in, [](gdcm::Reader& reader) { return reader.ReadUpToTag(pixelDataTag); }));
 }
 
+// GDCM unpacks palettes, icons, curves and overlays without a bounds check, and none of them bears
+// on the voxels. An element that is in the data set before the read shuts out the file's own.
+void shutOutExtras(std::istream& in, gdcm::DataSet& dataSet) {
+    using Photometric = gdcm::PhotometricInterpretation;
+    gdcm::Attribute<0x0028, 0x0004> photometric;
+    const auto read = [&](gdcm::Reader& reader) {
+        return reader.ReadUpToTag(photometric.GetTag());
+    };
+    photometric.SetFromDataSet(readStrictly(in, read).GetDataSet());
+    if (Photometric::GetPIType(photometric.GetValue()) == Photometric::PALETTE_COLOR) {
+        photometric.SetValue(Photometric::GetPIString(Photometric::MONOCHROME2));
+        dataSet.Insert(photometric.GetAsDataElement());
+    }
+    dataSet.Insert(gdcm::DataElement(iconTag));
+    for (const int firstGroup : {0x5000, 0x6000}) // the data of curves and of overlays
+        for (int group = firstGroup; group < firstGroup + 0x100; group += 2)
+            dataSet.Insert(gdcm::DataElement(gdcm::Tag(group, 0x3000)));
+}
+
 // Whether each codestream, if they are this codec's, is of the size that the header announces.
-bool framesMatch(gdcm::ImageCodec&& codec, const gdcm::File& file, const gdcm::Image& image) {
+template <class Codec>
+bool framesMatch(const gdcm::File& file, const gdcm::Image& image) {
+    Codec codec;
     if (!codec.CanDecode(image.GetTransferSyntax()))
         return true;
     const auto dims = gdcm::ImageHelper::GetDimensionsValue(file); // GDCM may alter the image's
@@ -165,9 +196,13 @@ bool framesMatch(gdcm::ImageCodec&& codec, const gdcm::File& file, const gdcm::I
         std::istringstream codestream(frame);
         Syntax found;
         codec.SetPixelFormat(image.GetPixelFormat());
-        return codec.GetHeaderInfo(codestream, found) &&
-               std::equal(dims.begin(), dims.begin() + 2, codec.GetDimensions()) &&
-               codec.GetPixelFormat().GetPixelSize() == image.GetPixelFormat().GetPixelSize();
+        if (!codec.GetHeaderInfo(codestream, found) ||
+            !std::equal(dims.begin(), dims.begin() + 2, codec.GetDimensions()))
+            return false;
+        // Only the JPEG decoder can widen pixels.
+        const int spare =
+            image.GetPixelFormat().GetPixelSize() - codec.GetPixelFormat().GetPixelSize();
+        return spare == 0 || (spare > 0 && std::is_same_v<Codec, gdcm::JPEGCodec>);
     });
 }
 
@@ -176,9 +211,9 @@ bool holdsAllPixels(const gdcm::File& file, const gdcm::Image& image) {
         return uncompressed->GetLength() >= image.GetBufferLength();
     const auto* fragments = image.GetDataElement().GetSequenceOfFragments();
     return fragments && fragments->GetNumberOfFragments() >= image.GetDimension(2) &&
-           framesMatch(gdcm::JPEGCodec(), file, image) &&
-           framesMatch(gdcm::JPEGLSCodec(), file, image) &&
-           framesMatch(gdcm::JPEG2000Codec(), file, image);
+           framesMatch<gdcm::JPEGCodec>(file, image) &&
+           framesMatch<gdcm::JPEGLSCodec>(file, image) &&
+           framesMatch<gdcm::JPEG2000Codec>(file, image);
 }
 
 // What GDCM does for 16-bit pixels: drops the bits above those stored, and extends the sign.
@@ -232,6 +267,7 @@ std::optional<DicomImage> decodeDicom(const std::string& path) try {
     if (!in || !isSafeToRead(*in))
         return std::nullopt;
     gdcm::ImageReader reader;
+    shutOutExtras(*in, reader.GetFile().GetDataSet());
     reader.SetStream(in->seekg(0));
     return reader.Read() ? decode(reader.GetFile(), reader.GetImage()) : std::nullopt;
 } catch (...) {

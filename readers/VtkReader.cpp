@@ -6,8 +6,8 @@
 namespace voxmora {
 namespace {
 
-// What the lines so far have said. A later line overrides an earlier one, which is what makes a
-// title that happens to start with a keyword harmless.
+// What the lines so far have said. The title is taken for a keyword line like any other, so a
+// later line overrides an earlier one and most checks wait for the end.
 struct Header {
     VoxelBlock block;
     Vector3 origin{};

@@ -60,7 +60,7 @@ std::string dataSet(const DicomFile& file) {
     bytes += e.element(0x00180088, "DS", "3");
     bytes += e.element(0x00200032, "DS", "10\\20\\30");
     bytes += e.element(0x00280002, "US", e.u16(file.samples));
-    bytes += e.element(0x00280004, "CS", file.samples == 3 ? "RGB" : "MONOCHROME2");
+    bytes += e.element(0x00280004, "CS", file.photometric);
     bytes += e.element(0x00280008, "IS", std::to_string(file.frames));
     bytes += e.element(0x00280010, "US", e.u16(file.rows));
     bytes += e.element(0x00280011, "US", e.u16(file.columns));
@@ -71,6 +71,8 @@ std::string dataSet(const DicomFile& file) {
     bytes += e.element(0x00280103, "US", e.u16(file.isSigned));
     bytes += e.element(0x00281052, "DS", "-1024"); // a rescale, which must have no effect
     bytes += e.element(0x00281053, "DS", "2");
+    for (const auto& [tag, values] : file.extras)
+        bytes += e.element(tag, "US", e.numbers(values));
     return bytes + pixelData(file, e);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,9 @@ struct DicomFile {
     std::uint16_t bitsAllocated = 16;
     std::uint16_t bitsStored = 16;
     std::uint16_t isSigned = 0;
-    std::string pixels;                 // little-endian
+    std::string photometric = "MONOCHROME2";
+    std::map<std::uint32_t, std::vector<std::uint16_t>> extras; // by tag, from (0028,1101) on
+    std::string pixels;                                         // little-endian
     std::vector<std::string> fragments; // written instead of the pixels, if there are any
 
     // Fills the fragments from the pixels, if the syntax is a compressed one.

@@ -103,7 +103,7 @@ TEST_F(ReadDicom, DropsTheUnusedBitsOfWidePixels) {
     }
 }
 
-TEST_F(ReadDicom, ReadsUnusualButSoundFiles) {
+TEST_F(ReadDicom, ReadsUnusualFilesWhosePixelsAreSound) {
     DicomFile dose = encoded({syntax::implicitLittle, 16}, 1);
     dose.sopClass = "1.2.840.10008.5.1.4.1.1.481.2";
     const auto inTwoFragments = [](const char* syntax) {
@@ -111,8 +111,19 @@ TEST_F(ReadDicom, ReadsUnusualButSoundFiles) {
         file.fragments = {file.fragments[0].substr(0, 60), file.fragments[0].substr(60)};
         return file.bytes();
     };
-    DicomFile narrow = encoded({syntax::jpeg2000, 8});
-    narrow.bitsAllocated = 16;
+    const auto widened = [](const char* syntax) {
+        DicomFile file = encoded({syntax, 8});
+        file.bitsAllocated = 16;
+        return file.bytes();
+    };
+    DicomFile palette = encoded({syntax::explicitLittle, 8});
+    palette.photometric = "PALETTE COLOR";
+    for (int colour = 0; colour < 3; ++colour) {
+        palette.extras[0x00281101 + colour] = {4096, 0, 16};
+        palette.extras[0x00281201 + colour].resize(4096);
+    }
+    DicomFile overlay = encoded({syntax::explicitLittle, 12});
+    overlay.extras = {{0x60020010, {0xff08}}, {0x60020011, {0xff10}}, {0x60020102, {15}}};
     const std::string plain = encoded({syntax::implicitLittle, 16}).bytes();
     struct Case {
         const char* what;
@@ -123,7 +134,10 @@ TEST_F(ReadDicom, ReadsUnusualButSoundFiles) {
              // A GDCM with its assertions on aborts the process on the first two.
              {"one frame of RT Dose", dose.bytes(), 16, 1},
              {"7 bits of 8", encoded({syntax::explicitLittle, 7}).bytes(), 7, 2},
-             {"8 bits of 16", narrow.bytes(), 8, 2},
+             {"8 bits of 16 in JPEG", widened(syntax::jpegLossless), 8, 2},
+             {"8 bits of 16 in JPEG 2000", widened(syntax::jpeg2000), 8, 2},
+             {"a palette longer than the pixels can index", palette.bytes(), 8, 2},
+             {"an overlay larger than the pixels that hold it", overlay.bytes(), 12, 2},
              {"JPEG in pieces", inTwoFragments(syntax::jpegLossless), 16, 1},
              {"JPEG-LS in pieces", inTwoFragments(syntax::jpegLs), 16, 1},
              {"JPEG 2000 in pieces", inTwoFragments(syntax::jpeg2000), 16, 1},
@@ -165,7 +179,8 @@ TEST_F(ReadDicom, RefusesAHeaderThatDisagreesWithThePixels) {
         std::function<void(DicomFile&)> spoil;
     };
     for (const Case& c : std::vector<Case>{
-             {"colour", syntax::explicitLittle, [](auto& f) { f.samples = 3, f.rows = 2; }},
+             {"colour", syntax::explicitLittle,
+              [](auto& f) { f.photometric = "RGB", f.samples = 3, f.rows = 2; }},
              {"one bit", syntax::explicitLittle,
               [](auto& f) { f.bitsAllocated = f.bitsStored = 1; }},
              {"64 bits", syntax::explicitLittle, [](auto& f) { f.bitsAllocated = 64, f.rows = 2; }},
