@@ -23,6 +23,19 @@ function seconds = timed(action)
   seconds = toc(start);
 end
 
+% They take turns at going first: each leaves memory and caches in a state that the other inherits.
+function ratio = median_ratio(ours, by_hand, prepare)
+  actions = {ours, by_hand};
+  seconds = zeros(10, 2);
+  for k = 1:rows(seconds)
+    prepare();
+    for which = circshift([1 2], k)
+      seconds(k, which) = timed(actions{which});
+    end
+  end
+  ratio = median(seconds(:, 1) ./ seconds(:, 2));
+end
+
 function bytes = memory_status(name)
   bytes = 1024 * sscanf(regexp(fileread('/proc/self/status'), ['(?<=' name ':).*'], ...
                                'match', 'once'), '%f', 1);
@@ -38,7 +51,6 @@ function bytes = peak_of(action)
 end
 
 dims = [512 512 256];
-rounds = 7;
 formats = {'NIfTI-1',   'a.nii', 'a.nii', 'ieee-le'
            'VTK',       'a.vtk', 'a.vtk', 'ieee-be'
            'MetaImage', 'a.mhd', 'a.raw', 'ieee-le'};
@@ -55,14 +67,12 @@ unwind_protect
       [path, data, plain] = files{:};
       fetch = @() FetchCube(path);
       by_hand = @(file) fetch_by_hand(file, order, dims, type{1});
-      ratios = zeros(rounds, 2);
-      for k = 1:rounds
-        cellfun(@delete, glob(fullfile(folder, '*')));  % truncating an old file is not our cost
-        ratios(k, 2) = timed(@() StoreCube(A, path)) / timed(@() store_by_hand(A, plain, order));
-        ratios(k, 1) = timed(fetch) / timed(@() by_hand(data));
-      end
+      % Into an empty folder, since truncating the last round's files would be timed too.
+      storing = median_ratio(@() StoreCube(A, path), @() store_by_hand(A, plain, order), ...
+                             @() cellfun(@delete, glob(fullfile(folder, '*'))));
+      fetching = median_ratio(fetch, @() by_hand(data), @() []);
       assert(isequal(A, fetch(), by_hand(data), by_hand(plain)));
-      printf('| %-6s | %-9s | %19.2f | %19.2f | %14.2f |\n', type{1}, format, median(ratios), ...
+      printf('| %-6s | %-9s | %19.2f | %19.2f | %14.2f |\n', type{1}, format, fetching, storing, ...
              peak_of(fetch) / sizeof(A));
     end
   end

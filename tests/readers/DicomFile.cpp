@@ -76,9 +76,15 @@ std::string dataSet(const DicomFile& file) {
     return bytes + pixelData(file, e);
 }
 
-// A deflate stream of one final, stored block.
+// A deflate stream of stored blocks.
 std::string deflate(const std::string& bytes) {
-    return '\1' + Encoder().u16(bytes.size()) + Encoder().u16(~bytes.size()) + bytes;
+    std::string stream;
+    for (std::size_t at = 0; at < bytes.size(); at += 0xffff) {
+        const std::string block = bytes.substr(at, 0xffff);
+        stream += at + block.size() == bytes.size() ? '\1' : '\0';
+        stream += Encoder().u16(block.size()) + Encoder().u16(~block.size()) + block;
+    }
+    return stream;
 }
 
 } // namespace

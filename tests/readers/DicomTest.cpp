@@ -141,6 +141,7 @@ TEST_F(ReadDicom, ReadsUnusualFilesWhosePixelsAreSound) {
              {"JPEG in pieces", inTwoFragments(syntax::jpegLossless), 16, 1},
              {"JPEG-LS in pieces", inTwoFragments(syntax::jpegLs), 16, 1},
              {"JPEG 2000 in pieces", inTwoFragments(syntax::jpeg2000), 16, 1},
+             {"a long deflate stream", encoded({syntax::deflated, 16}, 600).bytes(), 16, 600},
              {"no preamble", plain.substr(132), 16, 2},
              {"no file header", plain.substr(plain.find("\x08\0\x16\0"s)), 16, 2},
              {"trailing padding", plain + "\xfc\xff\xfc\xff\2\0\0\0\0\0"s, 16, 2},
