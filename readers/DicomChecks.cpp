@@ -170,26 +170,44 @@ void shutOutExtras(std::istream& in, gdcm::DataSet& dataSet) {
             dataSet.Insert(gdcm::DataElement(gdcm::Tag(group, 0x3000)));
 }
 
-// Whether each codestream, if they are this codec's, is of the size that the header announces.
+// GDCM picks a JPEG decoder by the pixel format, and prints a complaint whenever that was the wrong
+// one. So this looks through the codestream's segments for the precision in its frame header.
+gdcm::PixelFormat formatForJpegDecoder(const std::string& frame) {
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(frame[at]); };
+    gdcm::PixelFormat format(gdcm::PixelFormat::UINT16);
+    for (std::size_t at = 2; at + 4 < frame.size();) {
+        const int marker = byte(at + 1);
+        if (marker >= 0xc0 && marker <= 0xc3) {
+            format.SetBitsAllocated(std::clamp<int>(byte(at + 4), 8, 16));
+            break;
+        }
+        at += marker == 0xff ? 1 : 2 + 256 * byte(at + 2) + byte(at + 3); // 0xff is padding
+    }
+    return format;
+}
+
+// The precision of each codestream, if all are of the size that the header announces.
 template <class Codec>
-bool framesMatch(const gdcm::File& file, const gdcm::Image& image) {
-    Codec codec;
-    if (!codec.CanDecode(image.GetTransferSyntax()))
-        return true;
+std::vector<int> precisionsIfFramesMatch(Codec& codec, const gdcm::File& file,
+                                         const gdcm::Image& image) {
+    constexpr bool isJpeg = std::is_same_v<Codec, gdcm::JPEGCodec>;
     const auto dims = gdcm::ImageHelper::GetDimensionsValue(file); // GDCM may alter the image's
-    const auto frames = compressedFrames(file);
-    return std::all_of(frames.begin(), frames.end(), [&](const std::string& frame) {
+    std::vector<int> precisions;
+    for (const std::string& frame : compressedFrames(file)) {
         std::istringstream codestream(frame);
         Syntax found;
-        codec.SetPixelFormat(image.GetPixelFormat());
+        codec.SetPixelFormat(isJpeg ? formatForJpegDecoder(frame) : image.GetPixelFormat());
         if (!codec.GetHeaderInfo(codestream, found) ||
             !std::equal(dims.begin(), dims.begin() + 2, codec.GetDimensions()))
-            return false;
+            return {};
         // Only the JPEG decoder can widen pixels.
         const int spare =
             image.GetPixelFormat().GetPixelSize() - codec.GetPixelFormat().GetPixelSize();
-        return spare == 0 || (spare > 0 && std::is_same_v<Codec, gdcm::JPEGCodec>);
-    });
+        if (spare < 0 || (spare > 0 && !isJpeg))
+            return {};
+        precisions.push_back(codec.GetPixelFormat().GetBitsStored());
+    }
+    return precisions;
 }
 
 } // namespace
@@ -203,14 +221,21 @@ bool readChecked(gdcm::ImageReader& reader, const std::string& path) {
     return reader.Read();
 }
 
-bool holdsAllPixels(const gdcm::File& file, const gdcm::Image& image) {
+std::vector<int> checkedPrecisions(const gdcm::File& file, const gdcm::Image& image) {
+    const std::vector<int> wholePixels{image.GetPixelFormat().GetBitsAllocated()};
     if (const gdcm::ByteValue* uncompressed = image.GetDataElement().GetByteValue())
-        return uncompressed->GetLength() >= image.GetBufferLength();
+        return uncompressed->GetLength() >= image.GetBufferLength() ? wholePixels
+                                                                    : std::vector<int>{};
     const auto* fragments = image.GetDataElement().GetSequenceOfFragments();
-    return fragments && fragments->GetNumberOfFragments() >= image.GetDimension(2) &&
-           framesMatch<gdcm::JPEGCodec>(file, image) &&
-           framesMatch<gdcm::JPEGLSCodec>(file, image) &&
-           framesMatch<gdcm::JPEG2000Codec>(file, image);
+    if (!fragments || fragments->GetNumberOfFragments() < image.GetDimension(2))
+        return {};
+    if (gdcm::JPEGCodec codec; codec.CanDecode(image.GetTransferSyntax()))
+        return precisionsIfFramesMatch(codec, file, image);
+    if (gdcm::JPEGLSCodec codec; codec.CanDecode(image.GetTransferSyntax()))
+        return precisionsIfFramesMatch(codec, file, image);
+    if (gdcm::JPEG2000Codec codec; codec.CanDecode(image.GetTransferSyntax()))
+        return precisionsIfFramesMatch(codec, file, image);
+    return wholePixels;
 }
 
 } // namespace voxmora

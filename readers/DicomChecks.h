@@ -6,13 +6,15 @@
 #include <gdcmImageReader.h>
 
 #include <string>
+#include <vector>
 
 namespace voxmora {
 
 // Lets the reader read the file, if that is safe. The reader is good for this one read only.
 bool readChecked(gdcm::ImageReader& reader, const std::string& path);
 
-// Whether the pixel data is all that the header announces, and so safe to decode.
-bool holdsAllPixels(const gdcm::File& file, const gdcm::Image& image);
+// The bits per sample of each codestream; uncompressed or RLE pixels count as one that uses all of
+// theirs. Empty if the pixel data is not what the header announces, and so not safe to decode.
+std::vector<int> checkedPrecisions(const gdcm::File& file, const gdcm::Image& image);
 
 } // namespace voxmora

@@ -6,6 +6,8 @@
 #include <gdcmImageChangeTransferSyntax.h>
 #include <gdcmSequenceOfFragments.h>
 
+#include <cstring>
+
 namespace voxmora {
 namespace {
 
@@ -67,12 +69,16 @@ std::string dataSet(const DicomFile& file) {
     bytes += e.element(0x00280030, "DS", "2\\0.5");
     bytes += e.element(0x00280100, "US", e.u16(file.bitsAllocated));
     bytes += e.element(0x00280101, "US", e.u16(file.bitsStored));
-    bytes += e.element(0x00280102, "US", e.u16(file.bitsStored - 1));
+    if (file.highBit)
+        bytes += e.element(0x00280102, "US", e.u16(*file.highBit));
     bytes += e.element(0x00280103, "US", e.u16(file.isSigned));
     bytes += e.element(0x00281052, "DS", "-1024"); // a rescale, which must have no effect
     bytes += e.element(0x00281053, "DS", "2");
     for (const auto& [tag, values] : file.extras)
         bytes += e.element(tag, "US", e.numbers(values));
+    if (file.iconPhotometric)
+        bytes +=
+            e.element(0x00880200, "SQ", e.item(e.element(0x00280004, "CS", *file.iconPhotometric)));
     return bytes + pixelData(file, e);
 }
 
@@ -110,6 +116,29 @@ void DicomFile::compress() {
     const auto* encoded = change.GetOutput().GetDataElement().GetSequenceOfFragments();
     for (auto fragment = encoded->Begin(); fragment != encoded->End(); ++fragment)
         fragments.emplace_back(fragment->GetByteValue()->GetPointer(), fragment->GetVL());
+}
+
+void DicomFile::compressTo(int precision) {
+    if (syntax == syntax::jpegLs || precision == bitsAllocated) {
+        bitsAllocated = bitsStored = precision;
+        return compress();
+    }
+    // GDCM's other encoders have no such choice. But they code each value's distance from the
+    // middle of the range, so 16-bit values around that middle need only another precision in the
+    // header.
+    for (std::size_t at = 0; !isSigned && at < pixels.size(); at += 2) {
+        std::uint16_t value = 0;
+        std::memcpy(&value, &pixels[at], sizeof value);
+        value += 0x8000 - (1 << (precision - 1));
+        std::memcpy(&pixels[at], &value, sizeof value);
+    }
+    compress();
+    for (std::string& codestream : fragments) {
+        if (syntax == syntax::jpeg2000)
+            codestream[codestream.find("\xff\x51") + 40] += precision - 16;
+        else
+            codestream[codestream.find("\xff\xc3") + 4] = precision;
+    }
 }
 
 std::string DicomFile::bytes() const {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,18 @@ struct DicomFile {
     std::uint16_t samples = 1;
     std::uint16_t bitsAllocated = 16;
     std::uint16_t bitsStored = 16;
+    std::optional<std::uint16_t> highBit = 15;
     std::uint16_t isSigned = 0;
     std::string photometric = "MONOCHROME2";
     std::map<std::uint32_t, std::vector<std::uint16_t>> extras; // by tag, from (0028,1101) on
+    std::optional<std::string> iconPhotometric;                 // gives the file an icon
     std::string pixels;                                         // little-endian
     std::vector<std::string> fragments; // written instead of the pixels, if there are any
 
     // Fills the fragments from the pixels, if the syntax is a compressed one.
     void compress();
+    // The same for 16-bit pixels and a lossless codestream of fewer bits, which they must fit.
+    void compressTo(int precision);
     std::string bytes() const;
 };
 

@@ -46,6 +46,7 @@ DicomFile encoded(Coding coding, int frames = 2) {
     file.frames = frames;
     file.bitsAllocated = coding.bits > 8 ? 16 : 8;
     file.bitsStored = coding.bits;
+    file.highBit = coding.bits - 1;
     file.pixels =
         coding.bits > 8 ? littleEndian(values) : std::string(values.begin(), values.end());
     file.compress();
@@ -80,6 +81,7 @@ TEST_F(ReadDicom, ReadsEveryIntegerType) {
             DicomFile file;
             std::tie(file.columns, file.rows, file.frames) = std::tuple(3, 1, 2);
             file.bitsAllocated = file.bitsStored = 8 * sizeof(T);
+            file.highBit = file.bitsStored - 1;
             file.isSigned = std::is_signed_v<T>;
             file.pixels = littleEndian(sampleValues<T>());
             Volume<T> result;
@@ -90,17 +92,106 @@ TEST_F(ReadDicom, ReadsEveryIntegerType) {
     });
 }
 
-TEST_F(ReadDicom, DropsTheUnusedBitsOfWidePixels) {
-    DicomFile file;
-    std::tie(file.columns, file.rows, file.frames) = std::tuple(3, 1, 1);
-    std::tie(file.bitsAllocated, file.bitsStored) = std::tuple(32, 24);
-    file.pixels = littleEndian<std::uint32_t>({0x007fffff, 0x00ffffff, 0xab000001});
-    for (const bool isSigned : {false, true}) {
-        file.isSigned = isSigned;
-        Volume<double> result;
-        ASSERT_TRUE(readDicom(result, writeFile("a", file.bytes())));
-        EXPECT_EQ(result.voxels, (std::vector<double>{0x7fffff, isSigned ? -1.0 : 0xffffff, 1}));
+// Values of `bits` bits that lie from bit `lowest` up in the samples of a codestream.
+struct Samples {
+    int precision;
+    int bits;
+    int lowest = 0;
+};
+
+// Only a JPEG 2000 codestream can have a sign of its own.
+enum class Sign { none, inHeader, inCodestreamToo };
+
+// Adds a frame that runs through the range of its values, and adds those to `values`. The bits that
+// they leave unused hold rubbish.
+void addFrame(DicomFile& file, const Samples& samples, Sign sign, std::vector<double>& values) {
+    const std::int64_t mask = (std::int64_t{1} << samples.bits) - 1;
+    DicomFile frame = file;
+    frame.frames = 1;
+    frame.bitsAllocated = frame.bitsStored = samples.precision > 16 ? 32 : 16;
+    frame.isSigned = sign == Sign::inCodestreamToo;
+    frame.pixels.clear();
+    frame.fragments.clear();
+    const int count = file.columns * file.rows;
+    for (int i = 0; i < count; ++i) {
+        const std::int64_t value = mask * i / (count - 1) - (file.isSigned ? mask / 2 + 1 : 0);
+        const std::int64_t rubbish = 0x9e3779b9LL * i & ~(mask << samples.lowest);
+        const std::int64_t sample = ((value & mask) << samples.lowest | rubbish) &
+                                    ((std::int64_t{1} << samples.precision) - 1);
+        frame.pixels += littleEndian<std::int64_t>({frame.isSigned ? value : sample})
+                            .substr(0, frame.bitsAllocated / 8);
+        values.push_back(value);
     }
+    file.pixels += frame.pixels;
+    frame.compressTo(samples.precision);
+    file.fragments.insert(file.fragments.end(), frame.fragments.begin(), frame.fragments.end());
+}
+
+TEST_F(ReadDicom, FindsTheValueAmongThePixelsBits) {
+    using namespace syntax;
+    struct Case {
+        const char* what;
+        std::vector<const char*> syntaxes;
+        int allocated, stored;
+        std::optional<std::uint16_t> highBit;
+        std::vector<Samples> frames;
+    };
+    const std::vector any16{implicitLittle, explicitBig, deflated, rle, jpegLossless};
+    const std::vector any32{explicitLittle, rle};
+    const std::vector codestreams{jpegLossless, jpegLs, jpeg2000};
+    for (const Case& c : std::vector<Case>{
+             {"at the bottom", any16, 16, 12, 11, {{16, 12}}},
+             {"at the bottom", any32, 32, 24, 23, {{32, 24}}},
+             {"in the middle", any16, 16, 12, 12, {{16, 12, 1}}},
+             {"at the top", any16, 16, 12, 15, {{16, 12, 4}, {16, 12, 4}}},
+             {"at the top", any32, 32, 24, 31, {{32, 24, 8}}},
+             {"no High Bit", any16, 16, 12, std::nullopt, {{16, 12}}},
+             {"High Bit too low", any16, 16, 12, 10, {{16, 12}}},
+             {"High Bit too high", any16, 16, 12, 16, {{16, 12}}},
+             {"just the stored bits", codestreams, 16, 13, 12, {{13, 13}, {13, 13}}},
+             {"just the stored bits", {jpegLossless, jpeg2000}, 16, 8, 7, {{8, 8}}},
+             {"just the stored bits", {jpeg2000}, 32, 13, 12, {{13, 13}}},
+             {"too narrow for High Bit", codestreams, 16, 12, 15, {{12, 12}}},
+             {"too narrow for High Bit", {jpegLossless}, 16, 12, 15, {{15, 12}}},
+             {"Bits Stored overstated", {jpegLossless}, 16, 16, 15, {{14, 14}}},
+             {"Bits Stored understated", {jpegLs, jpeg2000}, 16, 12, 11, {{16, 16}}},
+             {"Bits Stored understated", {jpegLs, jpeg2000}, 16, 12, 15, {{16, 16}}},
+             {"one frame understated", {jpegLs, jpeg2000}, 16, 12, 11, {{12, 12}, {16, 16}}},
+         }) {
+        for (const char* syntax : c.syntaxes) {
+            for (const Sign sign : {Sign::none, Sign::inHeader, Sign::inCodestreamToo}) {
+                if (sign == Sign::inCodestreamToo && syntax != std::string(jpeg2000))
+                    continue;
+                SCOPED_TRACE(testing::Message() << c.what << ' ' << syntax << ' ' << c.stored
+                                                << " of " << c.allocated << ", sign " << int(sign));
+                DicomFile file;
+                std::tie(file.syntax, file.frames) = std::tuple(syntax, c.frames.size());
+                std::tie(file.bitsAllocated, file.bitsStored, file.highBit, file.isSigned) =
+                    std::tuple(c.allocated, c.stored, c.highBit, sign != Sign::none);
+                std::vector<double> values;
+                for (const Samples& samples : c.frames)
+                    addFrame(file, samples, sign, values);
+                Volume<double> result;
+                EXPECT_TRUE(readDicom(result, writeFile("a", file.bytes())));
+                EXPECT_EQ(result.voxels, values);
+            }
+        }
+    }
+}
+
+TEST_F(ReadDicom, PrintsNoComplaintForEachFrameOf12BitJpeg) {
+    const auto printed = [&](int frames) {
+        DicomFile file = encoded({syntax::explicitLittle, 12}, frames);
+        file.syntax = syntax::jpegExtended;
+        file.bitsAllocated = 12; // or the encoder writes 16-bit samples
+        file.compress();
+        file.bitsAllocated = 16;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(read(file.bytes()));
+        EXPECT_EQ(volume.voxels, blocks(12, frames));
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_EQ(printed(5), printed(1));
 }
 
 TEST_F(ReadDicom, ReadsUnusualFilesWhosePixelsAreSound) {
@@ -124,6 +215,8 @@ TEST_F(ReadDicom, ReadsUnusualFilesWhosePixelsAreSound) {
     }
     DicomFile overlay = encoded({syntax::explicitLittle, 12});
     overlay.extras = {{0x60020010, {0xff08}}, {0x60020011, {0xff10}}, {0x60020102, {15}}};
+    DicomFile icon = encoded({syntax::explicitLittle, 16});
+    icon.iconPhotometric = "";
     const std::string plain = encoded({syntax::implicitLittle, 16}).bytes();
     struct Case {
         const char* what;
@@ -138,6 +231,7 @@ TEST_F(ReadDicom, ReadsUnusualFilesWhosePixelsAreSound) {
              {"8 bits of 16 in JPEG 2000", widened(syntax::jpeg2000), 8, 2},
              {"a palette longer than the pixels can index", palette.bytes(), 8, 2},
              {"an overlay larger than the pixels that hold it", overlay.bytes(), 12, 2},
+             {"an icon with an empty photometric interpretation", icon.bytes(), 16, 2},
              {"JPEG in pieces", inTwoFragments(syntax::jpegLossless), 16, 1},
              {"JPEG-LS in pieces", inTwoFragments(syntax::jpegLs), 16, 1},
              {"JPEG 2000 in pieces", inTwoFragments(syntax::jpeg2000), 16, 1},
