@@ -222,9 +222,9 @@ bool readChecked(gdcm::ImageReader& reader, const std::string& path) {
 }
 
 std::vector<int> checkedPrecisions(const gdcm::File& file, const gdcm::Image& image) {
-    const std::vector<int> wholePixels{image.GetPixelFormat().GetBitsAllocated()};
+    const int allocated = image.GetPixelFormat().GetBitsAllocated();
     if (const gdcm::ByteValue* uncompressed = image.GetDataElement().GetByteValue())
-        return uncompressed->GetLength() >= image.GetBufferLength() ? wholePixels
+        return uncompressed->GetLength() >= image.GetBufferLength() ? std::vector<int>{allocated}
                                                                     : std::vector<int>{};
     const auto* fragments = image.GetDataElement().GetSequenceOfFragments();
     if (!fragments || fragments->GetNumberOfFragments() < image.GetDimension(2))
@@ -235,7 +235,7 @@ std::vector<int> checkedPrecisions(const gdcm::File& file, const gdcm::Image& im
         return precisionsIfFramesMatch(codec, file, image);
     if (gdcm::JPEG2000Codec codec; codec.CanDecode(image.GetTransferSyntax()))
         return precisionsIfFramesMatch(codec, file, image);
-    return wholePixels;
+    return {allocated};
 }
 
 } // namespace voxmora
